@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "background/background_rules.h"
 #include "compose/composer.h"
 #include "model_picture.h"
 #include "params/settings_file.h"
@@ -32,8 +34,10 @@ struct Pictures {
   Picture povray;
 };
 
-// An example, with `texture` for its thing's own when given.
-Pictures Draw(const std::string& name, const std::string& texture = "") {
+// An example, with `texture` for its thing's own when given, and the
+// background picture `backdrop` when named.
+Pictures Draw(const std::string& name, const std::string& texture = "",
+              const std::string& backdrop = "") {
   ParameterSet set;
   EXPECT_TRUE(LoadSettings(std::string(VERMORA_DATA_DIR) + "/examples/" + name + ".vmx", set).ok());
   if (!texture.empty()) {  // with the include lines a designer writes for it
@@ -41,12 +45,13 @@ Pictures Draw(const std::string& name, const std::string& texture = "") {
     set.SetText("EdInc2", "#include \"metals.inc\"");
     set.SetText("EdInc3", "#include \"stones.inc\" #include \"woods.inc\"");
   }
+  if (!backdrop.empty()) ChoosePictureFile(set, backdrop);
   set.SetText("edImageW", "160");
   set.SetText("edImageH", "120");
   const ComposeResult composed = ComposeAtFixedClock(set);
-  app::BuiltModel built{
-      std::make_shared<SceneModel>(ReadSceneModel(composed.scene, &app::ModelIncludes())),
-      160.0 / 120.0, 0};
+  auto model = std::make_shared<SceneModel>(ReadSceneModel(composed.scene, &app::ModelIncludes()));
+  auto pictures = std::make_shared<app::GroundPictures>(app::ReadGroundPictures(*model, "/"));
+  app::BuiltModel built{model, 160.0 / 120.0, 0, pictures};
   EXPECT_TRUE(built.model->error.empty()) << built.model->error;
   // Anti-aliased as the view's picture is, so a thin spine is a faint line in
   // both rather than a line in one and dots in the other.
@@ -59,24 +64,29 @@ Pictures Draw(const std::string& name, const std::string& texture = "") {
   return p;
 }
 
+// The view beside POV-Ray's picture, as `name`.png in $VERMORA_COLOUR_PICTURES when set.
+void SaveToLookAt(const QImage& drawn, const Picture& povray, const std::string& name) {
+  const char* folder = std::getenv("VERMORA_COLOUR_PICTURES");
+  if (!folder) return;
+  QImage both(320, 120, QImage::Format_RGB32);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      both.setPixel(x, y, drawn.pixel(x, y));
+      both.setPixel(160 + x, y, povray.at(x, y));
+    }
+  }
+  both.save(QString("%1/%2.png").arg(folder, QString::fromStdString(name)));
+}
+
 // The colour difference over the pixels the view gives the creature: their median.
 double CreatureDeltaE(const std::string& name, const std::string& texture = "") {
   const auto [drawn, alone, povray] = Draw(name, texture);
   if (drawn.isNull() || povray.pixels.size() != 160u * 120u) return 1e9;
-  if (const char* folder = std::getenv("VERMORA_COLOUR_PICTURES")) {  // to look at them
-    QImage both(320, 120, QImage::Format_RGB32);
-    for (int y = 0; y < 120; ++y) {
-      for (int x = 0; x < 160; ++x) {
-        both.setPixel(x, y, drawn.pixel(x, y));
-        both.setPixel(160 + x, y, povray.at(x, y));
-      }
-    }
-    std::string file = name;
-    for (char c : texture) {
-      if (std::isalnum(static_cast<unsigned char>(c))) file += c;
-    }
-    both.save(QString("%1/%2.png").arg(folder, QString::fromStdString(file)));
+  std::string file = name;
+  for (char c : texture) {
+    if (std::isalnum(static_cast<unsigned char>(c))) file += c;
   }
+  SaveToLookAt(drawn, povray, file);
   std::vector<double> differences;
   for (int y = 0; y < 120; ++y) {
     for (int x = 0; x < 160; ++x) {
@@ -136,6 +146,40 @@ TEST(ViewColourTest, SkyAndSeaStandBehindTheCreature) {
     EXPECT_LT(DeltaE76(drawn.pixel(at), povray.at(at.x(), at.y())), 20) << at.x() << "," << at.y();
     EXPECT_EQ(alone.pixel(at), qRgb(0, 0, 0));
   }
+}
+
+// A background picture fills the view behind the creature as it fills
+// POV-Ray's: a picture of four colours, its top row at the top, the sea
+// below mirroring it, the clouds above hazing it.
+TEST(ViewColourTest, BackgroundPictureFillsTheViewAsInPovray) {
+  const std::string folder = MakeTempFolder();
+  QImage quarters(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      quarters.setPixel(x, y,
+                        y < 24 ? (x < 32 ? qRgb(200, 40, 40) : qRgb(40, 160, 60))
+                               : (x < 32 ? qRgb(40, 60, 200) : qRgb(230, 210, 90)));
+    }
+  }
+  const std::string file = folder + "/quarters.png";
+  ASSERT_TRUE(quarters.save(QString::fromStdString(file)));
+  const auto [drawn, alone, povray] = Draw("golden-knot", "", file);
+  std::filesystem::remove_all(folder);
+  ASSERT_FALSE(drawn.isNull());
+  SaveToLookAt(drawn, povray, "background-picture");
+  std::vector<double> differences;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const QRgb a = alone.pixel(x, y);
+      if (qRed(a) + qGreen(a) + qBlue(a) > 0) continue;  // the creature's
+      differences.push_back(DeltaE76(drawn.pixel(x, y), povray.at(x, y)));
+    }
+  }
+  ASSERT_GE(differences.size(), 160u * 120u / 2);
+  // A quarter out of place differs by 40 or more; POV-Ray's clouds streak it.
+  EXPECT_LT(Median(differences), 8);
+  for (const QPoint at : {QPoint(3, 3), QPoint(156, 3), QPoint(3, 116), QPoint(156, 116)})
+    EXPECT_LT(DeltaE76(drawn.pixel(at), povray.at(at.x(), at.y())), 10) << at.x() << "," << at.y();
 }
 
 }  // namespace
