@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "model/picture_colours.h"
 #include "model/scene_model.h"
 
 namespace vermora::app {
@@ -18,5 +19,16 @@ struct GroundPictures {
   QString unread;  // the first name that could not be read; empty when all were
 };
 GroundPictures ReadGroundPictures(const SceneModel& model, const std::string& folder);
+
+// The mean colours of the pictures a scene's pigments name, read in the same
+// way, for the objects they colour.
+class ViewPictureColours : public PictureColours {
+ public:
+  explicit ViewPictureColours(std::string folder) : folder_(std::move(folder)) {}
+  bool Mean(const std::string& name, std::array<float, 3>& rgb) const override;
+
+ private:
+  std::string folder_;
+};
 
 }  // namespace vermora::app

@@ -57,8 +57,10 @@ BuiltModel BuildModel(const ParameterSet& set) {
   const ComposeResult composed = ComposeScene(set, options);
   auto model = std::make_shared<SceneModel>();
   if (composed.status.ok()) {
-    *model = ReadSceneModel(composed.scene, &ModelIncludes());
-    built.pictures = std::make_shared<GroundPictures>(ReadGroundPictures(*model, ProgramFolder()));
+    const std::string folder = ProgramFolder();
+    const ViewPictureColours colours(folder);
+    *model = ReadSceneModel(composed.scene, &ModelIncludes(), &colours);
+    built.pictures = std::make_shared<GroundPictures>(ReadGroundPictures(*model, folder));
   } else {
     model->error = composed.status.message();
   }

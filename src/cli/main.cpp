@@ -25,6 +25,7 @@
 #include "model/scene_model.h"
 #include "params/parameter_set.h"
 #include "params/settings_file.h"
+#include "picture/png_colours.h"
 #include "picture/png_set_chunk.h"
 #include "progress.h"
 #include "queue_command.h"
@@ -101,7 +102,8 @@ int MeshCommand(const Args& args, const ParameterSet& set) {  // its format chec
   const DataFolder data = ProgramDataFolder();
   IncludeLibrary includes(WithPovrayDirs(data.path.empty() ? std::vector<std::string>{}
                                                            : std::vector<std::string>{data.path}));
-  const SceneModel model = ReadSceneModel(composed.scene, &includes);
+  const PngPictureColours pictures(".");  // a picture a texture names, from where we stand
+  const SceneModel model = ReadSceneModel(composed.scene, &includes, &pictures);
   if (!model.error.empty()) return Fail("cannot read the scene: " + model.error);
   PrintWarnings(model.notes);
   if (model.stand_ins > 0) {

@@ -125,10 +125,18 @@ void SceneReader::ScanPigment(std::vector<std::array<double, 5>>& colours, bool&
       Advance();
       ParseFinish(finish.surface);
       finish.finished = true;
-    } else if (w == "image_map") {  // objects show it grey; a plane, the picture
+    } else if (w == "image_map") {  // objects show its mean colour; a plane, the picture
       Advance();
+      const bool first = !patterned && pattern.map.empty();
+      std::array<float, 3> mean{};
+      if (first && ReadPicture(pattern)) {
+        patterned = true;
+        if (pictures_ && pictures_->Mean(pattern.picture, mean)) {
+          colours.push_back({mean[0], mean[1], mean[2], 0, 0});
+          continue;
+        }
+      }
       unknown = true;
-      if (!patterned && pattern.map.empty()) patterned = ReadPicture(pattern);
     } else if (OneOf(w, {"normal", "interior", "density", "media", "bump_map", "material_map",
                          "image_pattern", "function", "pigment_pattern", "normal_map"})) {
       Advance();

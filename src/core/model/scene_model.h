@@ -191,11 +191,15 @@ struct SceneModel {
 inline constexpr size_t kMaxModelInstances = 1'000'000;
 
 class IncludeLibrary;
+class PictureColours;
 
 // Reads scene text as the composer writes it into primitives. Never throws.
 // The files the scene includes are taken from `includes` (may be null: the
-// names they would declare are then unknown, and their colours a grey).
-SceneModel ReadSceneModel(std::string_view scene_text, IncludeLibrary* includes = nullptr);
+// names they would declare are then unknown, and their colours a grey). An
+// object whose pigment is a picture takes its mean colour from `pictures`
+// (may be null, or not know it: the object is then a grey).
+SceneModel ReadSceneModel(std::string_view scene_text, IncludeLibrary* includes = nullptr,
+                          const PictureColours* pictures = nullptr);
 
 // The world box of one instance (exact for its unit primitive).
 Bounds InstanceBounds(const Instance& instance);

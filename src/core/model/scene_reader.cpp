@@ -594,10 +594,11 @@ void SceneReader::Read(SceneModel& model) {
 
 }  // namespace model_detail
 
-SceneModel ReadSceneModel(std::string_view scene_text, IncludeLibrary* includes) {
+SceneModel ReadSceneModel(std::string_view scene_text, IncludeLibrary* includes,
+                          const PictureColours* pictures) {
   SceneModel model;
   try {
-    model_detail::SceneReader reader(scene_text, includes);
+    model_detail::SceneReader reader(scene_text, includes, pictures);
     reader.Read(model);
   } catch (const std::exception& e) {
     model.error = e.what();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/include_library.h"
+#include "model/picture_colours.h"
 #include "model/scene_model.h"
 #include "model/scene_tokens.h"
 
@@ -108,8 +109,11 @@ struct IncludedFile {
 
 class SceneReader {
  public:
-  // `includes` (may be null) gives what the files the scene includes declare.
-  SceneReader(std::string_view text, IncludeLibrary* includes) : text_(text), includes_(includes) {}
+  // `includes` (may be null) gives what the files the scene includes declare;
+  // `pictures` (may be null) the colours of the pictures its pigments name.
+  SceneReader(std::string_view text, IncludeLibrary* includes,
+              const PictureColours* pictures = nullptr)
+      : text_(text), includes_(includes), pictures_(pictures) {}
   void Read(SceneModel& model);
   // What the include file `name` declares, as `#include` gives it.
   void Include(std::string_view name);
@@ -247,6 +251,7 @@ class SceneReader {
   bool scene_statement_ = false;  // the next object is one of the scene's own statements
   bool placed_ = false;
   IncludeLibrary* includes_;
+  const PictureColours* pictures_;
   std::vector<std::shared_ptr<const IncludedFile>> included_;  // keeps their macros' text
 };
 

@@ -13,6 +13,7 @@
 
 #include "background/background_rules.h"
 #include "compose/composer.h"
+#include "ground_pictures.h"
 #include "model_picture.h"
 #include "params/settings_file.h"
 #include "support/test_support.h"
@@ -49,7 +50,9 @@ Pictures Draw(const std::string& name, const std::string& texture = "",
   set.SetText("edImageW", "160");
   set.SetText("edImageH", "120");
   const ComposeResult composed = ComposeAtFixedClock(set);
-  auto model = std::make_shared<SceneModel>(ReadSceneModel(composed.scene, &app::ModelIncludes()));
+  const app::ViewPictureColours colours("/");
+  auto model =
+      std::make_shared<SceneModel>(ReadSceneModel(composed.scene, &app::ModelIncludes(), &colours));
   auto pictures = std::make_shared<app::GroundPictures>(app::ReadGroundPictures(*model, "/"));
   app::BuiltModel built{model, 160.0 / 120.0, 0, pictures};
   EXPECT_TRUE(built.model->error.empty()) << built.model->error;
@@ -180,6 +183,25 @@ TEST(ViewColourTest, BackgroundPictureFillsTheViewAsInPovray) {
   EXPECT_LT(Median(differences), 8);
   for (const QPoint at : {QPoint(3, 3), QPoint(156, 3), QPoint(3, 116), QPoint(156, 116)})
     EXPECT_LT(DeltaE76(drawn.pixel(at), povray.at(at.x(), at.y())), 10) << at.x() << "," << at.y();
+}
+
+// A picture laid on the creature: the view shows its mean colour, which is
+// the colour a designer sees in POV-Ray's picture of a fine-grained skin. A
+// grey in its place differs by 50.
+TEST(ViewColourTest, PictureOnTheCreatureShowsItsColour) {
+  const std::string folder = MakeTempFolder();
+  QImage speckles(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x)
+      speckles.setPixel(x, y, (x + y) % 2 ? qRgb(230, 120, 40) : qRgb(190, 90, 30));
+  }
+  const std::string file = folder + "/speckles.png";
+  ASSERT_TRUE(speckles.save(QString::fromStdString(file)));
+  const double difference =
+      CreatureDeltaE("golden-knot", "texture {pigment {image_map {png \"" + file + "\"}}}");
+  std::filesystem::remove_all(folder);
+  std::printf("colour difference picture on the creature %5.1f\n", difference);
+  EXPECT_LE(difference, 8);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/random.h"
 #include "compose/composer.h"
 #include "model/mesh_export.h"
+#include "model/picture_colours.h"
 #include "model/scene_model.h"
 #include "params/settings_file.h"
 #include "scene/object_count.h"
@@ -448,6 +449,32 @@ TEST(SceneModelTest, BackgroundPictureFillsTheView) {
   ASSERT_EQ(unnamed.instances.size(), 1u);  // an object of a picture: grey, not black
   EXPECT_EQ(unnamed.instances[0].pattern, -1);
   EXPECT_GT(unnamed.instances[0].colour[0], 0.5);
+}
+
+// An object whose pigment is a picture takes the picture's mean colour, when
+// it can be read; a ground keeps the picture itself.
+TEST(SceneModelTest, PictureOnAnObjectGivesItsMeanColour) {
+  struct Means : PictureColours {
+    bool Mean(const std::string& name, std::array<float, 3>& rgb) const override {
+      if (name != "skin.png") return false;
+      rgb = {0.8f, 0.4f, 0.2f};
+      return true;
+    }
+  } means;
+  const SceneModel model = ReadSceneModel(
+      "plane {y, 0 pigment {image_map {png \"skin.png\"}}}\n"
+      "sphere {0, 1 pigment {image_map {png \"skin.png\" interpolate 2} scale 2}}\n"
+      "sphere {0, 1 pigment {image_map {png \"other.png\"}}}",
+      &test::Includes(), &means);
+  ASSERT_EQ(model.error, "");
+  ASSERT_EQ(model.instances.size(), 2u);
+  EXPECT_EQ(model.instances[0].pattern, -1);
+  EXPECT_FLOAT_EQ(model.instances[0].colour[0], 0.8f);
+  EXPECT_FLOAT_EQ(model.instances[0].colour[1], 0.4f);
+  EXPECT_FLOAT_EQ(model.instances[0].colour[2], 0.2f);
+  EXPECT_FLOAT_EQ(model.instances[1].colour[0], model.instances[1].colour[2]);  // a grey
+  ASSERT_EQ(model.surroundings.grounds.size(), 1u);
+  EXPECT_GE(model.surroundings.grounds[0].pattern, 0);
 }
 
 // A banded sky: a triangle-waved gradient, turned on the sky sphere, bright
