@@ -46,6 +46,7 @@ struct ModelDrawer::Group {
   GLsizei index_count = 0;
   GLsizei instance_count = 0;
   bool clear = false;  // filtered or transmitting: drawn over the rest
+  int look = 0;
 };
 
 QVector3D Qv(const Vec3& v) {
@@ -97,20 +98,7 @@ ModelDrawer::~ModelDrawer() {
 }
 
 bool ModelDrawer::Initialize(QString& error) {
-  auto build = [&](QOpenGLShaderProgram& program, const char* vertex, const char* head,
-                   const char* main) {
-    const QByteArray fragment = QByteArray(head) + shaders::kSceneLight + main;
-    if (program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) &&
-        program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) && program.link()) {
-      return true;
-    }
-    error = program.log();
-    return false;
-  };
-  if (!build(program_, shaders::kVertex, shaders::kFragmentHead, shaders::kFragmentMain) ||
-      !build(backdrop_, shaders::kBackdropVertex, shaders::kBackdropHead, shaders::kBackdropMain)) {
-    return false;
-  }
+  if (!looks_.Initialize(error)) return false;
   backdrop_vao_.create();  // the core profile draws nothing without one
   return shadows_.Initialize(error);
 }
@@ -146,7 +134,7 @@ void ModelDrawer::Upload(const SceneModel& model, const GroundPictures* pictures
   detail_ = DetailFor(model.instances);
   // Opaque groups first; the see-through ones after them, farthest from the
   // scene's camera first, so what lies behind them is there to show through.
-  std::map<std::tuple<bool, Primitive, float>, std::vector<const Instance*>> sorted;
+  std::map<std::tuple<bool, int, Primitive, float>, std::vector<const Instance*>> sorted;
   const Vec3 eye = model.camera.location;
   auto distance = [&](const Instance* i) {
     const Vec3 d{i->transform(0, 3) - eye.x, i->transform(1, 3) - eye.y,
@@ -175,12 +163,15 @@ void ModelDrawer::Upload(const SceneModel& model, const GroundPictures* pictures
     return static_cast<int>(rows.size()) - 1;
   };
   sky_row_ = row_of(model.surroundings.sky_pattern);
+  sky_look_ = sky_row_ >= 0 ? LookOf(rows[static_cast<size_t>(sky_row_)]) : 0;
+  backdrop_look_ = sky_look_;
   to_sky_ = ToQt(AffineInverse(model.surroundings.sky_frame));
   const auto& grounds = model.surroundings.grounds;
   for (size_t i = 0; i < grounds.size() && i < kMaxGrounds; ++i) {
     const SceneSurroundings::Ground& g = grounds[i];
     to_ground_[i] = ToQt(AffineInverse(g.pattern_frame));
     ground_rows_[i] = row_of(g.pattern);
+    if (ground_rows_[i] >= 0) backdrop_look_ |= LookOf(rows[static_cast<size_t>(ground_rows_[i])]);
     if (!pictures || picture_ground_ >= 0) continue;
     if (const auto picture = pictures->images.find(g.pattern); picture != pictures->images.end()) {
       picture_ground_ = static_cast<int>(i);
@@ -190,15 +181,21 @@ void ModelDrawer::Upload(const SceneModel& model, const GroundPictures* pictures
   }
   UploadPatterns(rows);
   for (const Instance& instance : model.instances) {
-    const bool patterned =
-        instance.pattern >= 0 && instance.pattern < static_cast<int>(clear_pattern.size());
-    const bool clear = patterned ? clear_pattern[instance.pattern]
-                                 : instance.colour[3] + instance.transmit > 0.001f;
-    sorted[{clear, instance.kind, ShapeKey(instance)}].push_back(&instance);
+    const bool marked = instance.kind == Primitive::StandIn;  // drawn plain, as it is marked
+    const bool patterned = !marked && instance.pattern >= 0 &&
+                           instance.pattern < static_cast<int>(clear_pattern.size());
+    const bool clear = !marked && (patterned ? clear_pattern[instance.pattern]
+                                             : instance.colour[3] + instance.transmit > 0.001f);
+    int look = patterned ? LookOf(rows[static_cast<size_t>(instance.pattern)]) : 0;
+    if (!marked &&
+        instance.surface.MirrorOn({instance.colour[0], instance.colour[1], instance.colour[2]})
+                .amount > 0)
+      look |= kMirrors | sky_look_;
+    sorted[{clear, look, instance.kind, ShapeKey(instance)}].push_back(&instance);
   }
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
   for (auto& [key, members] : sorted) {
-    const auto [clear, kind, shape] = key;
+    const auto [clear, look, kind, shape] = key;
     if (clear) {
       std::stable_sort(members.begin(), members.end(), [&](const Instance* a, const Instance* b) {
         return distance(a) > distance(b);
@@ -282,6 +279,7 @@ void ModelDrawer::Upload(const SceneModel& model, const GroundPictures* pictures
     for (GLuint c = 0; c < 4; ++c) attribute(9 + c, 4, 26 + static_cast<int>(c) * 4);
     for (GLuint c = 0; c < 3; ++c) attribute(13 + c, 4, 42 + static_cast<int>(c) * 4);
     group->clear = clear;
+    group->look = look;
     group->instance_count = static_cast<GLsizei>(members.size());
     group->vao.release();
     triangles_ += static_cast<size_t>(group->index_count / 3) * members.size();
@@ -434,30 +432,38 @@ void ModelDrawer::Draw(const QMatrix4x4& view, const QMatrix4x4& projection) {
   gl->glActiveTexture(GL_TEXTURE0);
   gl->glBindTexture(GL_TEXTURE_2D, pattern_texture_);
   if (surroundings_shown_ && (sky_row_ >= 0 || !s.grounds.empty())) {
-    backdrop_.bind();
-    backdrop_.setUniformValue("patterns", 0);
-    SetLights(backdrop_, view);
-    shadows_.Bind(backdrop_, 1);
-    backdrop_.setUniformValue("unproject", (projection * view).inverted());
-    backdrop_.setUniformValue("project", projection * view);
+    QOpenGLShaderProgram& backdrop = looks_.Backdrop(backdrop_look_);
+    backdrop.bind();
+    backdrop.setUniformValue("patterns", 0);
+    SetLights(backdrop, view);
+    shadows_.Bind(backdrop, 1);
+    backdrop.setUniformValue("unproject", (projection * view).inverted());
+    backdrop.setUniformValue("project", projection * view);
     backdrop_vao_.bind();
     gl->glDrawArrays(GL_TRIANGLES, 0, 3);
     backdrop_vao_.release();
-    backdrop_.release();
+    backdrop.release();
   }
   if (groups_.empty()) return;
-  program_.bind();
-  program_.setUniformValue("view", view);
-  program_.setUniformValue("projection", projection);
-  program_.setUniformValue("headlight", lights_.empty());
-  shadows_.Bind(program_, 1);
-  gl->glActiveTexture(GL_TEXTURE0);  // the patterns are bound there, as for the backdrop
-  program_.setUniformValue("patterns", 0);
-  SetLights(program_, view);
   // What a see-through surface lets through is the second output times what lies behind.
   // Opaque groups come first and blend nothing (quicker).
   gl->glBlendFunc(GL_ONE, GL_SRC1_COLOR);
+  QOpenGLShaderProgram* bound = nullptr;
   for (const auto& group : groups_) {
+    // Without the surroundings an object mirrors a black: no need to look.
+    QOpenGLShaderProgram& program =
+        looks_.Creature(surroundings_shown_ ? group->look : group->look & ~kMirrors);
+    if (&program != bound) {
+      bound = &program;
+      program.bind();
+      program.setUniformValue("view", view);
+      program.setUniformValue("projection", projection);
+      program.setUniformValue("headlight", lights_.empty());
+      shadows_.Bind(program, 1);
+      gl->glActiveTexture(GL_TEXTURE0);  // the patterns are bound there, as for the backdrop
+      program.setUniformValue("patterns", 0);
+      SetLights(program, view);
+    }
     gl->glDepthMask(group->clear ? GL_FALSE : GL_TRUE);
     if (group->clear) gl->glEnable(GL_BLEND);
     group->vao.bind();
@@ -468,7 +474,7 @@ void ModelDrawer::Draw(const QMatrix4x4& view, const QMatrix4x4& projection) {
   gl->glDepthMask(GL_TRUE);
   gl->glDisable(GL_BLEND);
   gl->glBindTexture(GL_TEXTURE_2D, 0);
-  program_.release();
+  bound->release();
 }
 
 }  // namespace vermora::app

@@ -11,12 +11,13 @@
 
 #include "ground_pictures.h"
 #include "model/scene_model.h"
+#include "shader_looks.h"
 #include "shadow_maps.h"
 
 namespace vermora::app {
 
 // Draws a scene model with OpenGL, one instanced draw for each kind of
-// primitive (and each shape of cone or torus). Every call needs the context it
+// primitive (and each shape of cone or torus) and look (see shader_looks.h). Every call needs the context it
 // was created in to be current.
 class ModelDrawer {
  public:
@@ -63,7 +64,9 @@ class ModelDrawer {
   void UploadPatterns(const std::vector<Pattern>& patterns);
   void UploadPicture(const QImage& image);
 
-  QOpenGLShaderProgram program_, backdrop_;
+  ShaderLooks looks_;
+  int backdrop_look_ = kAllLooks;  // what the sky's and the grounds' patterns need
+  int sky_look_ = 0;               // what the sky's needs where an object mirrors it
   QOpenGLVertexArrayObject backdrop_vao_;
   std::vector<SceneLight> lights_;
   SceneSurroundings surroundings_;

@@ -7,9 +7,11 @@
 namespace vermora::app::shaders {
 
 // What the creature and the surroundings share: the lights, sky, ground and
-// fog. What the creature mirrors leaves out the grounds' pictures, patterns
-// and haze (BACKDROP undefined): Mesa's software OpenGL runs every branch of
-// a shader for every pixel, taken or not.
+// fog. Mesa's software OpenGL runs every branch of a shader for every pixel,
+// taken or not, so each program holds only what it draws (see shader_looks.h):
+// patterns (PATTERNED), their turbulence (TURBULENT) and noise (NOISY), and
+// the mirrored surroundings (MIRRORS). What the creature mirrors leaves out
+// the grounds' pictures, patterns and haze (BACKDROP undefined).
 constexpr const char* kSceneLight = R"(
 // A row a pattern: (kind, turbulence, stops, triangle wave), its axis, then
 // the stops' colours (r g b filter) and their places (at, transmit).
@@ -62,6 +64,7 @@ float PatternValue(int kind, vec3 p, vec3 axis) {
   }
   if (kind == 6) return fract(atan(p.x, -p.z) / 6.2831853 + 0.5);
   if (kind == 7) return clamp(1.0 - length(p), 0.0, 1.0);
+#ifdef NOISY
   if (kind == 8) {
     float s = 0.0, f = 1.0;
     for (int i = 0; i < 4; ++i) {
@@ -72,6 +75,9 @@ float PatternValue(int kind, vec3 p, vec3 axis) {
   }
   if (kind == 9) return Triangle(p.x + 2.0 * Noise(p));
   return Noise(p);
+#else
+  return 0.5;
+#endif
 }
 
 // The colour map at v: colour (r g b filter), and transmit.
@@ -99,7 +105,9 @@ vec4 MapColour(int row, float v, out float transmit) {
 // The pattern of `row` at the point q of its space: colour (r g b filter), and transmit.
 vec4 PatternAt(int row, vec3 q, out float transmit) {
   vec4 head = texelFetch(patterns, ivec2(0, row), 0);
+#ifdef TURBULENT
   q += head.y * Turbulence(q);
+#endif
   float v = PatternValue(int(head.x), q, texelFetch(patterns, ivec2(1, row), 0).xyz);
   if (head.w > 0.5) v = Triangle(v);
   return MapColour(row, v, transmit);
@@ -352,11 +360,13 @@ void main() {
   if (dot(n, v) < 0.0) n = -n;
   vec3 p = base.rgb;
   float filter_part = base.a, transmit = finish0.x;
+#ifdef PATTERNED
   if (pattern_row >= 0) {
     vec4 c = PatternAt(pattern_row, pattern_point, transmit);
     p = c.rgb;
     filter_part = c.a;
   }
+#endif
   float body_part = clamp(1.0 - filter_part - transmit, 0.0, 1.0);
   vec3 tint = mix(vec3(1.0), p, finish1.w);
   vec3 body = p * finish2.yzw, shine = vec3(0.0);
@@ -374,10 +384,12 @@ void main() {
       shine += lc * finish0.w * pow(max(dot(n, normalize(l + v)), 0.0),
                                     1.0 / max(finish1.x, 1e-4)) * tint;
   }
+#ifdef MIRRORS
   float distance;
   if (finish2.x > 0.0)  // mirrored light, as far as the reflection is coloured like the surface
     shine += floor(finish2.x) / 255.0 * mix(vec3(1.0), p, fract(finish2.x)) *
              Surroundings(world, reflect(-v, n), distance);
+#endif
   colour = vec4(Encoded(Fogged(body * body_part + shine, length(eye - world))), 1.0);
   behind = vec4(Encoded(filter_part * p + vec3(transmit)), 1.0);
 }
