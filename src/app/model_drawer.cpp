@@ -131,6 +131,7 @@ void ModelDrawer::Upload(const SceneModel& model, const GroundPictures* pictures
   bounds_ = model.bounds();
   shadows_made_ = false;
   drawn_unshadowed_ = false;
+  shadows_.Clear();  // the last model's shadows are not this one's
   detail_ = DetailFor(model.instances);
   // Opaque groups first; the see-through ones after them, farthest from the
   // scene's camera first, so what lies behind them is there to show through.
@@ -196,11 +197,10 @@ void ModelDrawer::Upload(const SceneModel& model, const GroundPictures* pictures
   QOpenGLExtraFunctions* gl = QOpenGLContext::currentContext()->extraFunctions();
   for (auto& [key, members] : sorted) {
     const auto [clear, look, kind, shape] = key;
-    if (clear) {
-      std::stable_sort(members.begin(), members.end(), [&](const Instance* a, const Instance* b) {
-        return distance(a) > distance(b);
-      });
-    }
+    // The opaque nearest first: what they hide fails the depth test before it is lit.
+    std::stable_sort(members.begin(), members.end(), [&](const Instance* a, const Instance* b) {
+      return clear ? distance(a) > distance(b) : distance(a) < distance(b);
+    });
     const Mesh mesh = UnitMesh(kind, shape, detail_);
     if (mesh.indices.empty()) continue;
     auto group = std::make_unique<Group>();
@@ -429,10 +429,11 @@ void ModelDrawer::Draw(const QMatrix4x4& view, const QMatrix4x4& projection) {
       }
     });
   }
+  const int shadowed = shadows_.count() > 0 ? kShadowed : 0;
   gl->glActiveTexture(GL_TEXTURE0);
   gl->glBindTexture(GL_TEXTURE_2D, pattern_texture_);
   if (surroundings_shown_ && (sky_row_ >= 0 || !s.grounds.empty())) {
-    QOpenGLShaderProgram& backdrop = looks_.Backdrop(backdrop_look_);
+    QOpenGLShaderProgram& backdrop = looks_.Backdrop(backdrop_look_ | shadowed);
     backdrop.bind();
     backdrop.setUniformValue("patterns", 0);
     SetLights(backdrop, view);
@@ -452,7 +453,7 @@ void ModelDrawer::Draw(const QMatrix4x4& view, const QMatrix4x4& projection) {
   for (const auto& group : groups_) {
     // Without the surroundings an object mirrors a black: no need to look.
     QOpenGLShaderProgram& program =
-        looks_.Creature(surroundings_shown_ ? group->look : group->look & ~kMirrors);
+        looks_.Creature((surroundings_shown_ ? group->look : group->look & ~kMirrors) | shadowed);
     if (&program != bound) {
       bound = &program;
       program.bind();

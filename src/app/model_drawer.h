@@ -17,8 +17,8 @@
 namespace vermora::app {
 
 // Draws a scene model with OpenGL, one instanced draw for each kind of
-// primitive (and each shape of cone or torus) and look (see shader_looks.h). Every call needs the context it
-// was created in to be current.
+// primitive (and each shape of cone or torus) and look (see shader_looks.h). Every call needs the
+// context it was created in to be current.
 class ModelDrawer {
  public:
   ModelDrawer();

@@ -10,7 +10,8 @@ namespace vermora::app::shaders {
 // fog. Mesa's software OpenGL runs every branch of a shader for every pixel,
 // taken or not, so each program holds only what it draws (see shader_looks.h):
 // patterns (PATTERNED), their turbulence (TURBULENT) and noise (NOISY), and
-// the mirrored surroundings (MIRRORS). What the creature mirrors leaves out
+// the mirrored surroundings (MIRRORS), the shadows once they are made
+// (SHADOWED). What the creature mirrors leaves out
 // the grounds' pictures, patterns and haze (BACKDROP undefined).
 constexpr const char* kSceneLight = R"(
 // A row a pattern: (kind, turbulence, stops, triangle wave), its axis, then
@@ -141,12 +142,16 @@ uniform sampler2DShadow shadow0, shadow1;
 
 // How much of light i reaches p: 0 in its shadow, 1 in the open.
 float Reaches(int i, vec3 p) {
+#ifdef SHADOWED
   if (i >= shadow_count) return 1.0;
   vec4 c = light_space[i] * vec4(p, 1.0);
   vec3 q = c.xyz / c.w * 0.5 + 0.5;
   if (any(lessThan(q, vec3(0.0))) || any(greaterThan(q, vec3(1.0)))) return 1.0;
   q.z -= 0.0005;
   return i == 0 ? texture(shadow0, q) : texture(shadow1, q);
+#else
+  return 1.0;
+#endif
 }
 
 // Light is worked out in the scene's own values, as a scene of gamma 2.2 has

@@ -17,8 +17,11 @@ int LookOf(const Pattern& pattern) {
 
 std::unique_ptr<QOpenGLShaderProgram> ShaderLooks::Build(bool backdrop, int look, QString& error) {
   QByteArray defines;
-  for (const auto& [bit, name] : {std::pair{kPatterned, "PATTERNED"}, {kTurbulent, "TURBULENT"},
-                                  {kNoisy, "NOISY"}, {kMirrors, "MIRRORS"}}) {
+  for (const auto& [bit, name] : {std::pair{kPatterned, "PATTERNED"},
+                                  {kTurbulent, "TURBULENT"},
+                                  {kNoisy, "NOISY"},
+                                  {kMirrors, "MIRRORS"},
+                                  {kShadowed, "SHADOWED"}}) {
     if (look & bit) defines += QByteArray("#define ") + name + "\n";
   }
   const QByteArray fragment =

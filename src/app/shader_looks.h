@@ -19,7 +19,8 @@ enum Look : int {
   kTurbulent = 2,  // ... with turbulence
   kNoisy = 4,      // ... of noise (granite, agate, bozo and the like)
   kMirrors = 8,    // reflects the surroundings
-  kAllLooks = 15,
+  kShadowed = 16,  // the lights' shadow maps are made
+  kAllLooks = 31,
 };
 
 // What a pattern needs (kPatterned and the others).

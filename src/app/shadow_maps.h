@@ -33,6 +33,8 @@ class ShadowMaps {
   void Bind(QOpenGLShaderProgram& program, int unit);
   // Forgets the maps: nothing is in shadow until the next Render.
   void Clear() { count_ = 0; }
+  // How many maps there are: the first lights' that are outside the creature.
+  int count() const { return count_; }
 
  private:
   QOpenGLShaderProgram depth_;
